@@ -1,0 +1,137 @@
+#include "platform/bmp_file.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/internal/qt_values.h"
+#include "platform/replace_file.h"
+
+namespace zelmora {
+namespace {
+
+// Room for 8192 × 8192 pixels. A header that claims more is refused before memory is taken for it.
+constexpr int kMaxPictureMegabytes = 256;
+constexpr std::size_t kMaxFileBytes = (kMaxPictureMegabytes + 1) * 1024 * 1024;
+
+constexpr std::size_t kPixelOffsetField = 10;
+constexpr std::size_t kHeaderSizeField = 14;
+constexpr std::size_t kCompressionField = 30;
+constexpr quint32 kV2HeaderSize = 52;
+constexpr quint32 kV3HeaderSize = 56;
+constexpr quint32 kV4HeaderSize = 108;
+constexpr quint32 kRle8 = 1;
+constexpr quint32 kRle4 = 2;
+
+constexpr char kLoadFailed[] = "画像を読み込めませんでした。";
+
+quint32 Field(const std::string& file, std::size_t offset) {
+    if (offset + sizeof(quint32) > file.size()) return 0;
+    return qFromLittleEndian<quint32>(&file[offset]);
+}
+
+// Qt refuses the short bit-field headers. They are V4 headers without the colour space fields.
+void WidenShortHeader(std::string& file) {
+    const quint32 size = Field(file, kHeaderSizeField);
+    const std::size_t end = kHeaderSizeField + size;
+    if ((size != kV2HeaderSize && size != kV3HeaderSize) || end > file.size()) return;
+    const quint32 added = kV4HeaderSize - size;
+    file.insert(end, added, '\0');
+    qToLittleEndian(kV4HeaderSize, &file[kHeaderSizeField]);
+    qToLittleEndian(Field(file, kPixelOffsetField) + added, &file[kPixelOffsetField]);
+}
+
+// When the pixel data ends early, Qt just stops and calls the picture good. This source notices.
+class WatchedSource : public QBuffer {
+public:
+    explicit WatchedSource(const std::string& file) {
+        setData(QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size())));
+        open(ReadOnly | Unbuffered);
+    }
+
+    bool RanOut() const { return ranOut_; }
+
+    bool seek(qint64 position) override {
+        ranOut_ |= position > size();
+        return QBuffer::seek(std::min(position, size()));
+    }
+
+protected:
+    qint64 readData(char* data, qint64 wanted) override {
+        const qint64 count = QBuffer::readData(data, wanted);
+        ranOut_ |= count < wanted;
+        return count;
+    }
+
+private:
+    bool ranOut_ = false;
+};
+
+// The top-left corner of the picture, no larger than `size`.
+// Pixels that run-length data skips get the palette entry `skippedIndex`.
+QImage Decode(const std::string& file, const std::string& path, QSize size, uchar skippedIndex) {
+    QImageReader::setAllocationLimit(kMaxPictureMegabytes);
+    WatchedSource source(file);
+    QImageReader reader(&source, "bmp");
+    reader.setAutoDetectImageFormat(false);
+
+    // The reader decodes into a given image of the right shape, and would otherwise leave the
+    // skipped pixels uninitialised.
+    QImage picture;
+    if (reader.imageFormat() == QImage::Format_Indexed8 &&
+        QImageIOHandler::allocateImage(reader.size(), QImage::Format_Indexed8, &picture)) {
+        picture.fill(skippedIndex);
+    }
+    const bool decoded = reader.read(&picture);
+    if (source.RanOut()) throw Failure(kLoadFailed, path, "データが途中で終わっています。");
+    if (!decoded) throw Failure(kLoadFailed, path, "BMPとして正しくないか、大きすぎます。");
+    return picture.copy(QRect(QPoint(0, 0), size.boundedTo(picture.size())));
+}
+
+// Makes transparent the pixels that two decodings, each with its own filler, disagree on.
+QImage WithoutSkippedPixels(const QImage& first, const QImage& second) {
+    QImage picture = first.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (first.pixelIndex(x, y) != second.pixelIndex(x, y)) picture.setPixel(x, y, 0);
+        }
+    }
+    return picture;
+}
+
+QImage ReadPicture(const std::string& path, QSize size) {
+    std::string file = ReadWholeFile(path, kMaxFileBytes);
+    WidenShortHeader(file);
+    const QImage picture = Decode(file, path, size, 0);
+    const quint32 compression = Field(file, kCompressionField);
+    if (picture.format() == QImage::Format_Indexed8 &&
+        (compression == kRle8 || compression == kRle4)) {
+        return WithoutSkippedPixels(picture, Decode(file, path, size, 1));
+    }
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+void SaveBmp(const Surface& surface, const std::string& path) {
+    QBuffer file;
+    if (!ToQt(surface).save(&file, "bmp")) {
+        throw Failure("画像を保存できませんでした。", path, "BMPに変換できません。");
+    }
+    ReplaceFile(path, std::string_view(file.data().constData(), file.data().size()));
+}
+
+Surface LoadBmp(const std::string& path, Surface canvas) {
+    const QImage picture = ReadPicture(path, QSize(canvas.Width(), canvas.Height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0, width = picture.width(); x < width; ++x) {
+            if (qAlpha(row[x]) != 0) canvas.SetPixel({x + 1, y + 1}, ToColour(row[x]));
+        }
+    }
+    return canvas;
+}
+
+}  // namespace zelmora
