@@ -19,11 +19,16 @@ constexpr std::size_t kMaxFileBytes = (kMaxPictureMegabytes + 1) * 1024 * 1024;
 constexpr std::size_t kPixelOffsetField = 10;
 constexpr std::size_t kHeaderSizeField = 14;
 constexpr std::size_t kCompressionField = 30;
+constexpr quint32 kPlainHeaderSize = 40;
 constexpr quint32 kV2HeaderSize = 52;
 constexpr quint32 kV3HeaderSize = 56;
 constexpr quint32 kV4HeaderSize = 108;
+constexpr quint32 kUncompressed = 0;
 constexpr quint32 kRle8 = 1;
 constexpr quint32 kRle4 = 2;
+
+constexpr quint32 kBytesPerPixel = 3;
+constexpr quint32 kPixelsPerMetre = 3780;  // 96 per inch
 
 constexpr char kLoadFailed[] = "画像を読み込めませんでした。";
 
@@ -113,14 +118,44 @@ QImage ReadPicture(const std::string& path, QSize size) {
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
+std::string Headers(quint32 width, quint32 height, quint32 pixelBytes) {
+    constexpr quint32 kPixelOffset = kHeaderSizeField + kPlainHeaderSize;
+    constexpr quint32 kPlanesAndDepth = 1 | 8 * kBytesPerPixel << 16;
+    const quint32 fields[] = {kPixelOffset + pixelBytes,
+                              0,
+                              kPixelOffset,
+                              kPlainHeaderSize,
+                              width,
+                              height,
+                              kPlanesAndDepth,
+                              kUncompressed,
+                              pixelBytes,
+                              kPixelsPerMetre,
+                              kPixelsPerMetre,
+                              0,
+                              0};
+    std::string bytes(sizeof fields, '\0');
+    qToLittleEndian<quint32>(fields, std::size(fields), bytes.data());
+    return "BM" + bytes;
+}
+
 }  // namespace
 
+// Written by hand, since Qt's writer took a tenth of the time of saving all sheets.
 void SaveBmp(const Surface& surface, const std::string& path) {
-    QBuffer file;
-    if (!ToQt(surface).save(&file, "bmp")) {
-        throw Failure("画像を保存できませんでした。", path, "BMPに変換できません。");
+    const quint32 width = surface.Width();
+    const quint32 height = surface.Height();
+    const quint32 rowSize = (width * kBytesPerPixel + 3) / 4 * 4;  // Padded to whole words.
+    std::string file = Headers(width, height, rowSize * height);
+    file.reserve(file.size() + rowSize * height);
+    for (int y = surface.Height(); y >= 1; --y) {
+        file.append(rowSize, '\0');
+        char* out = &file[file.size() - rowSize];
+        for (const Colour colour : surface.Row(y)) {
+            for (const int shift : {16, 8, 0}) *out++ = static_cast<char>(colour >> shift);
+        }
     }
-    ReplaceFile(path, std::string_view(file.data().constData(), file.data().size()));
+    ReplaceFile(path, file);
 }
 
 Surface LoadBmp(const std::string& path, Surface canvas) {

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
 
@@ -16,6 +15,7 @@ namespace {
 
 constexpr int kDropDownRows = 16;
 constexpr int kRowHeight = 13;
+constexpr int kRowPadding = 3;
 
 bool IsChoosingKey(int key) {
     constexpr std::array kKeys{Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home, Qt::Key_End,
@@ -23,21 +23,16 @@ bool IsChoosingKey(int key) {
     return std::ranges::find(kKeys, key) != kKeys.end();
 }
 
-// The font's own line spacing lets the rows touch.
-class RoomyRows : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
-    }
-};
+// Given with each item: the font's own line spacing lets the rows touch, and Qt would measure the
+// text anew whenever the selection moves.
+QSize RowSize(const QWidget& list, const QString& text) {
+    return {list.fontMetrics().horizontalAdvance(text) + 2 * kRowPadding, kRowHeight};
+}
 
 // Signals itemSelectionChanged for every choice, not only for one that moves the selection.
 class ListWidget : public QListWidget {
 public:
     explicit ListWidget(int height) {
-        setItemDelegate(new RoomyRows(this));
         setTextElideMode(Qt::ElideNone);
         // No row is shown cut in half at the bottom.
         setViewportMargins(0, 0, 0, (height - 2 * frameWidth()) % kRowHeight);
@@ -113,7 +108,9 @@ ListBox::ListBox(Component& container, const char* name, Place place, Order orde
 
 void ListBox::AddItem(const std::string& text) {
     ListWidget& list = As<ListWidget>(*this);
-    list.insertItem(order_ == kSorted ? SortedPosition(list, ToQt(text)) : Count(), ToQt(text));
+    auto* item = new QListWidgetItem(ToQt(text));
+    item->setSizeHint(RowSize(list, item->text()));
+    list.insertItem(order_ == kSorted ? SortedPosition(list, item->text()) : Count(), item);
 }
 
 int ListBox::Count() const {
@@ -140,7 +137,6 @@ ComboBox::ComboBox(Component& container, const char* name, Place place)
     box.setInsertPolicy(QComboBox::NoInsert);
     box.setCompleter(nullptr);
     box.setMaxVisibleItems(kDropDownRows);
-    box.setItemDelegate(new RoomyRows(&box));
     QObject::connect(&box, &QComboBox::editTextChanged, [this, &box] {
         // The drop-down list and the arrow keys go on from an item that was typed.
         if (ListIndex() != kNoItem) box.setCurrentIndex(ListIndex());
@@ -153,6 +149,7 @@ void ComboBox::AddItem(const std::string& text) {
     const QSignalBlocker notTheUser(box);
     const int chosen = box.currentIndex();
     box.addItem(ToQt(text));
+    box.setItemData(Count() - 1, RowSize(box, ToQt(text)), Qt::SizeHintRole);
     box.setCurrentIndex(chosen);  // Qt chooses the first item of its own accord.
 }
 

@@ -57,12 +57,6 @@ void WriteAll(const FileDescriptor& file, std::string_view bytes) {
     }
 }
 
-// Makes the rename outlast a power cut. The file is whole either way, so this cannot fail the save.
-void FlushFolder(const fs::path& folder) {
-    const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.Get() >= 0) fsync(handle.Get());
-}
-
 void Replace(const fs::path& target, std::string_view bytes) {
     const std::optional<struct stat> existing = InspectTarget(target);
     const fs::path temporary = target.parent_path() / TemporaryName();
@@ -79,7 +73,6 @@ void Replace(const fs::path& target, std::string_view bytes) {
         unlink(temporary.c_str());
         throw;
     }
-    FlushFolder(target.parent_path());
 }
 
 }  // namespace
@@ -90,6 +83,12 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     } catch (const FileError& error) {
         throw Failure("ファイルを保存できませんでした。", path, error.what());
     }
+}
+
+void FlushReplacement(const std::string& path) {
+    const fs::path folder = FollowLinks(path).parent_path();
+    const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.Get() >= 0) fsync(handle.Get());
 }
 
 }  // namespace zelmora

@@ -11,4 +11,8 @@ namespace zelmora {
 // read-only or no regular file is refused. Throws Failure, and then nothing on disk has changed.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
+// For some seconds after ReplaceFile, a power cut or a pulled cable may bring back the old file,
+// whole. This waits until it cannot, where the file system can tell.
+void FlushReplacement(const std::string& path);
+
 }  // namespace zelmora

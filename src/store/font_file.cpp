@@ -46,6 +46,7 @@ void WriteFontFile(const FontStore& store, const std::string& opened, const std:
     std::memcpy(file.data(), store.WidthTable.data(), kCodeCount);
     std::memcpy(file.data() + kGlyphOffset, store.GlyphTable.data(), kGlyphAreaSize);
     ReplaceFile(target, file);
+    FlushReplacement(target);
 }
 
 }  // namespace zelmora

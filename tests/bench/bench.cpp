@@ -1,5 +1,7 @@
 // Times the long commands of the real program, from OK in the question to the completion box, and
 // ordinary tools doing like work. Each round starts a new process; the medians are printed.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/replace_file.h"
 #include "sheet/set_label.h"
 #include "support/desktop.h"
 #include "support/font_bytes.h"
@@ -16,7 +19,7 @@ namespace zelmora {
 namespace {
 
 constexpr int kRounds = 5;
-constexpr int kRepeats = 8;
+constexpr int kRepeats = 12;
 constexpr int kSets = 256;
 constexpr int kGlyphs = kSets * 256;
 constexpr char kFace[] = "VL Gothic";
@@ -34,6 +37,7 @@ private:
 };
 
 double Seconds(const std::function<void()>& work) {
+    sync();  // Or this would pay for what the last measurement left unwritten.
     QElapsedTimer timer;
     timer.start();
     work();
@@ -95,6 +99,15 @@ double TimeMogrify(const TempFolder& folder) {
     return Seconds([&] { RunTool("mogrify", pictures); });
 }
 
+// The share of save all that is the disk's: unlike mogrify, we wait until each file is on it.
+double TimeDisk(const TempFolder& folder) {
+    const std::string picture = folder.Read("000.bmp");
+    return Seconds([&] {
+        for (int set = 0; set < kSets; ++set)
+            ReplaceFile(folder.Path(SetLabel(set) + ".bmp"), picture);
+    });
+}
+
 void OpenFont(Desktop& desktop, const TempFolder& folder) {
     desktop.Click(spot::kOpen);
     desktop.ChooseFile("開く", folder.Path("font.dat"));
@@ -106,7 +119,7 @@ void PrintRatio(const char* name, double ours, double theirs, const char* unit, 
 }
 
 void MeasureSpeed(const TempFolder& folder) {
-    Samples saveAll, openAll, applyRange, mogrify, otf2bdf;
+    Samples saveAll, openAll, applyRange, mogrify, otf2bdf, disk;
     for (int round = 0; round < kRounds; ++round) {
         WriteFullLists(folder, RunOtf2bdf(folder, otf2bdf));
         Desktop desktop(folder);
@@ -114,9 +127,11 @@ void MeasureSpeed(const TempFolder& folder) {
         saveAll.Add(TimeCommand(desktop, spot::kSaveAllBmp));
         openAll.Add(TimeCommand(desktop, spot::kOpenAllBmp));
         applyRange.Add(TimeCommand(desktop, spot::kApplyRange) / kGlyphs);
+        disk.Add(TimeDisk(folder));
         mogrify.Add(TimeMogrify(folder));
     }
     PrintRatio("save all", saveAll.Median(), mogrify.Median(), "s, mogrify", 1.5);
+    std::printf("  of which %.2f s is the disk's, for writing and flushing\n", disk.Median());
     PrintRatio("open all", openAll.Median(), mogrify.Median(), "s, mogrify", 1.5);
     PrintRatio("apply range", applyRange.Median() * 1e6, otf2bdf.Median() * 1e6,
                "µs a glyph, otf2bdf", 2);
@@ -138,11 +153,14 @@ void MeasureMemory(const TempFolder& folder) {
 }  // namespace
 }  // namespace zelmora
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const QCoreApplication application(argc, argv);
     const zelmora::TempFolder folder;
     folder.Write("font.ini", zelmora::kSettings);
     folder.Write("font.dat", zelmora::FontBytes::Tidy().bytes);
     zelmora::MeasureSpeed(folder);
     zelmora::MeasureMemory(folder);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kMainTitle[] = "Zelmora Ver.Prototype";
 constexpr int kClientHeight = 500;
-constexpr int kPatienceMilliseconds = 120'000;
+constexpr int kPatienceMilliseconds = 60'000;
 
 void Await(const std::string& what, const std::function<bool()>& condition) {
     const QDeadlineTimer deadline(kPatienceMilliseconds);
@@ -57,21 +57,21 @@ Desktop::Desktop(const TempFolder& programFolder) {
 }
 
 Desktop::~Desktop() {
-    for (QProcess* process : {&program_, &windowManager_, &server_}) {
-        process->terminate();
-        process->waitForFinished();
-    }
+    program_.kill();
+    windowManager_.kill();
+    server_.terminate();  // Gently, so that it removes its socket.
+    for (QProcess* process : {&program_, &windowManager_, &server_}) process->waitForFinished();
 }
 
 void Desktop::Click(Point spot) {
-    const std::string window = AwaitActive(kMainTitle);
+    const std::string window = AwaitMainWindow();
     const std::string geometry = Query({"getwindowgeometry", window});
     const int menuBarHeight = std::stoi(geometry.substr(geometry.rfind('x') + 1)) - kClientHeight;
     ClickIn(window, spot + Point{0, menuBarHeight});
 }
 
 void Desktop::PressInMainWindow(const std::vector<std::string>& keys) {
-    AwaitActive(kMainTitle);
+    AwaitMainWindow();
     Press(keys);
 }
 
@@ -108,6 +108,15 @@ std::string Desktop::AwaitActive(const std::string& title, const std::string& bu
     Await("the window " + title, [&] {
         window = Query({"getactivewindow"});
         return !window.empty() && window != butNot && Query({"getwindowname", window}) == title;
+    });
+    return window;
+}
+
+// A file dialog's list of completions outlives it for a moment, and would swallow a click.
+std::string Desktop::AwaitMainWindow() {
+    const std::string window = AwaitActive(kMainTitle);
+    Await("the other windows to go", [&] {
+        return Query({"search", "--onlyvisible", "--pid", std::to_string(ProcessId())}) == window;
     });
     return window;
 }

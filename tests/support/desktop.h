@@ -52,6 +52,7 @@ public:
 
 private:
     std::string AwaitActive(const std::string& title, const std::string& butNot = {});
+    std::string AwaitMainWindow();
     void ClickIn(const std::string& window, Point at);
 
     TempFolder home_;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr char kBaseStyle[] = "Fusion";
 constexpr int kControlFontPixels = 11;
 constexpr int kDialogFontPixels = 13;
+constexpr int kPixmapCacheKilobytes = 1024;
 
 constexpr QColor kWindowColour(0xEF, 0xEF, 0xEF);
 constexpr QColor kReadOnlyColour(0xF7, 0xF7, 0xF7);
@@ -145,6 +147,8 @@ private:
 
 void ApplyTheme() {
     QApplication::setStyle(new ApplicationStyle);
+    // The style caches the parts of each new file dialog afresh, up to 10 MB if it is let.
+    QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setFont(HouseFont(kDialogFontPixels));
 
