@@ -1,18 +1,28 @@
 #include "sheet/bit_string.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zelmora {
 namespace {
 
 constexpr std::size_t kBitsPerByte = 8;
 
+// A table, since showing one set asks for some 8,000 of them.
+constexpr auto kBitStrings = [] {
+    std::array<std::array<char, kBitsPerByte>, 1 << kBitsPerByte> table{};
+    for (std::size_t value = 0; value < table.size(); ++value) {
+        for (std::size_t bit = 0; bit < kBitsPerByte; ++bit) {
+            table[value][kBitsPerByte - 1 - bit] = value >> bit & 1 ? '1' : '0';
+        }
+    }
+    return table;
+}();
+
 }  // namespace
 
-std::string ByteToBits(std::uint8_t value) {
-    std::string bits(kBitsPerByte, '0');
-    for (std::size_t i = 0; i < kBitsPerByte; ++i) bits[i] += value >> (kBitsPerByte - 1 - i) & 1;
-    return bits;
+std::string_view ByteToBits(std::uint8_t value) {
+    return {kBitStrings[value].data(), kBitsPerByte};
 }
 
 int BitsToValue(std::string_view bits) {

@@ -9,7 +9,7 @@
 namespace zelmora {
 
 // Always eight characters.
-std::string ByteToBits(std::uint8_t value);
+std::string_view ByteToBits(std::uint8_t value);
 
 int BitsToValue(std::string_view bits);
 

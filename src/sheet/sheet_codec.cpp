@@ -15,7 +15,7 @@ Point PixelOfBit(int cell, int half, int column, int position) {
 void DrawGlyph(Surface& sheet, int cell, const Glyph& glyph, int columns) {
     for (int half = 0; half < kGlyphHalves; ++half) {
         for (int column = 0; column < columns; ++column) {
-            const std::string bits = ByteToBits(glyph[GlyphByteIndex(half, column)]);
+            const std::string_view bits = ByteToBits(glyph[GlyphByteIndex(half, column)]);
             for (int i = 0; i < kHalfHeight; ++i) {
                 sheet.SetPixel(PixelOfBit(cell, half, column, i), bits[i] == '1' ? kInk : kPaper);
             }
