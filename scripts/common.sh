@@ -23,6 +23,7 @@ build() {
     shift 2
     install_missing_packages
     # As a default only: a folder that plain CMake has set up keeps its generator.
-    CMAKE_GENERATOR=Ninja cmake -S . -B "$folder" --log-level=WARNING "$@"
+    CMAKE_GENERATOR=Ninja cmake -S . -B "$folder" --log-level=WARNING \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR="${CI:-false}" "$@"
     cmake --build "$folder" --target "$target" --parallel "$(nproc)"
 }

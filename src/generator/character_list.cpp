@@ -31,9 +31,9 @@ CharacterTable ReadCharacterList(const std::string& path) {
 
     CharacterTable table;
     std::size_t rowStart = 0;
-    for (const Line& line : SplitLines(*text)) {
+    for (const std::string_view line : SplitLines(*text)) {
         std::size_t entry = rowStart;
-        for (const char32_t character : CodePoints(line.text)) {
+        for (const char32_t character : CodePoints(line)) {
             if (entry < table.size()) {
                 table[entry] = IsBlank(character) ? Character() : character;
             } else if (entry > kLastEntry && !IsBlank(character)) {

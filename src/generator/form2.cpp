@@ -30,8 +30,8 @@ void Form2::SetFlags(ApplyFlags flags) {
     MarkAllCells();
 }
 
-void Form2::ToggleCellAt(Point CursorPoint) {
-    const std::optional<int> cell = CellAt(CursorPoint);
+void Form2::ToggleCellAt(Point pixel) {
+    const std::optional<int> cell = CellAt(pixel);
     if (!cell) return;
     Check1.flip(*cell);
     MarkCell(*cell, Check1[*cell]);

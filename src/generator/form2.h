@@ -20,7 +20,7 @@ public:
 
 private:
     void SetFlags(ApplyFlags flags);
-    void ToggleCellAt(Point CursorPoint);
+    void ToggleCellAt(Point pixel);
     void MarkCell(int cell, bool flag);
     void MarkAllCells();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/events.h"
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/scope_exit.h"
@@ -38,9 +37,7 @@ void GeneratorCommands::Generate() {
 
 void GeneratorCommands::Apply() {
     if (!view_.HasSet()) return;
-    if (!view_.HasPreview()) {
-        throw Failure("適用するプレビューがありません。先に「フォント生成」を実行してください。");
-    }
+    view_.RequirePreview();
     if (!BatchMode && !Confirm("一時適応します")) return;
     view_.ApplyPreview();
     if (!BatchMode) ShowCompletion();

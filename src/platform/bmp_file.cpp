@@ -7,7 +7,6 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/internal/qt_values.h"
-#include "platform/replace_file.h"
 
 namespace zelmora {
 namespace {
@@ -18,6 +17,7 @@ constexpr std::size_t kMaxFileBytes = (kMaxPictureMegabytes + 1) * 1024 * 1024;
 
 constexpr std::size_t kPixelOffsetField = 10;
 constexpr std::size_t kHeaderSizeField = 14;
+constexpr std::size_t kPlanesAndDepthField = 26;
 constexpr std::size_t kCompressionField = 30;
 constexpr quint32 kPlainHeaderSize = 40;
 constexpr quint32 kV2HeaderSize = 52;
@@ -26,6 +26,9 @@ constexpr quint32 kV4HeaderSize = 108;
 constexpr quint32 kUncompressed = 0;
 constexpr quint32 kRle8 = 1;
 constexpr quint32 kRle4 = 2;
+
+// Even white comes back inexact from such a picture, so all of it would be decoded as ink.
+constexpr quint32 kHighColourDepth = 16;
 
 constexpr quint32 kBytesPerPixel = 3;
 constexpr quint32 kPixelsPerMetre = 3780;  // 96 per inch
@@ -106,14 +109,33 @@ QImage WithoutSkippedPixels(const QImage& first, const QImage& second) {
     return picture;
 }
 
+// Without bit fields the fourth byte may be mere padding, whatever alpha mask the header carries.
+QImage OpaqueIfWhollyTransparent(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) != 0) return picture;
+        }
+    }
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// In a format with one QRgb for each pixel.
 QImage ReadPicture(const std::string& path, QSize size) {
     std::string file = ReadWholeFile(path, kMaxFileBytes);
     WidenShortHeader(file);
     const QImage picture = Decode(file, path, size, 0);
-    const quint32 compression = Field(file, kCompressionField);
-    if (picture.format() == QImage::Format_Indexed8 &&
-        (compression == kRle8 || compression == kRle4)) {
-        return WithoutSkippedPixels(picture, Decode(file, path, size, 1));
+    // An older header has neither of the fields below.
+    if (Field(file, kHeaderSizeField) >= kPlainHeaderSize) {
+        const quint32 compression = Field(file, kCompressionField);
+        if (Field(file, kPlanesAndDepthField) >> 16 == kHighColourDepth) {
+            throw Failure(kLoadFailed, path, "16ビットのBMPではシートの色を正確に表せません。");
+        }
+        if (compression == kRle8 || compression == kRle4) {
+            return WithoutSkippedPixels(picture, Decode(file, path, size, 1));
+        }
+        if (compression == kUncompressed && picture.format() == QImage::Format_ARGB32) {
+            return OpaqueIfWhollyTransparent(picture);
+        }
     }
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
@@ -141,8 +163,8 @@ std::string Headers(quint32 width, quint32 height, quint32 pixelBytes) {
 
 }  // namespace
 
-// Written by hand, since Qt's writer took a tenth of the time of saving all sheets.
-void SaveBmp(const Surface& surface, const std::string& path) {
+// By hand, since Qt's writer noticeably slows the saving of all sheets.
+std::string EncodeBmp(const Surface& surface) {
     const quint32 width = surface.Width();
     const quint32 height = surface.Height();
     const quint32 rowSize = (width * kBytesPerPixel + 3) / 4 * 4;  // Padded to whole words.
@@ -155,7 +177,7 @@ void SaveBmp(const Surface& surface, const std::string& path) {
             for (const int shift : {16, 8, 0}) *out++ = static_cast<char>(colour >> shift);
         }
     }
-    ReplaceFile(path, file);
+    return file;
 }
 
 Surface LoadBmp(const std::string& path, Surface canvas) {

@@ -7,8 +7,8 @@
 
 namespace zelmora {
 
-// Writes 24 bits per pixel with the 40-byte header, whole or not at all. Throws Failure.
-void SaveBmp(const Surface& surface, const std::string& path);
+// The bytes of a file with 24 bits per pixel and the 40-byte header.
+std::string EncodeBmp(const Surface& surface);
 
 // `canvas` with the picture laid on it unscaled, top-left pixel on top-left pixel. The canvas
 // shows where the picture is transparent or does not reach. Throws Failure unless the picture is

@@ -38,7 +38,7 @@ public:
     void SetEnabled(bool enabled);
 
 protected:
-    // `container` is a Window or a Frame.
+    // `container` is a window or a Frame.
     Control(NativeObject widget, Component& container, const char* name, Place place);
 
 private:

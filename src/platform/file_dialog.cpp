@@ -28,11 +28,12 @@ public:
     void SetFileName(const QString& name) {
         // Not selectFile(), which would show the name without its folder.
         QLineEdit* field = NameField();
+        bareName_ = QFileInfo(name).fileName();
         field->setText(name);
         field->selectAll();
         // A full name left in the field would overrule the folder that the user walks to.
-        connect(this, &QFileDialog::directoryEntered, field, [field, name] {
-            if (field->text() == name) field->setText(QFileInfo(name).fileName());
+        connect(this, &QFileDialog::directoryEntered, field, [this, field, name] {
+            if (field->text() == name) field->setText(bareName_);
         });
     }
 
@@ -48,13 +49,17 @@ public:
         if (mode_ == FileDialog::Mode::kOpenInExistingFolder && !FolderExists(folder)) {
             return ShowError("フォルダがみつかりません。\n" + folder);
         }
+        const bool walksIn = FolderExists(directory().absoluteFilePath(typed).toStdString());
         QFileDialog::accept();
+        // Qt would leave the folder's path in the field, and the button disabled.
+        if (walksIn) NameField()->setText(bareName_);
     }
 
 private:
     QLineEdit* NameField() const { return findChild<QLineEdit*>("fileNameEdit"); }
 
     FileDialog::Mode mode_;
+    QString bareName_;
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr char kReadFailed[] = "ファイルを読み込めませんでした。";
 
 fs::file_type TypeOf(const std::string& path) {
@@ -23,20 +23,21 @@ fs::file_type TypeOf(const std::string& path) {
     return fs::status(path, ignored).type();
 }
 
-std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+std::string ReadRegularFile(const std::string& path, std::size_t offset, std::size_t size) {
     // Without O_NONBLOCK, opening a named pipe would hang before it could be refused.
     const FileDescriptor file(Checked(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)));
     const struct stat status = file.Status();
     RequireRegularFile(status);
+    Checked(lseek(file.Get(), static_cast<off_t>(offset), SEEK_SET));
 
     std::string bytes;
-    bytes.reserve(std::min<std::size_t>(status.st_size, maxBytes));
-    std::array<char, kBlockSize> block;
-    while (bytes.size() < maxBytes) {
-        const std::size_t wanted = std::min(block.size(), maxBytes - bytes.size());
-        const ssize_t count = Checked(TEMP_FAILURE_RETRY(read(file.Get(), block.data(), wanted)));
+    bytes.reserve(std::min<std::size_t>(status.st_size, size));
+    std::array<char, kBufferSize> buffer;
+    while (bytes.size() < size) {
+        const std::size_t wanted = std::min(buffer.size(), size - bytes.size());
+        const ssize_t count = Checked(TEMP_FAILURE_RETRY(read(file.Get(), buffer.data(), wanted)));
         if (count == 0) break;
-        bytes.append(block.data(), count);
+        bytes.append(buffer.data(), count);
     }
     return bytes;
 }
@@ -79,20 +80,20 @@ std::string WithTrailingSeparator(std::string folder) {
     return folder;
 }
 
-std::string ReadFile(const std::string& path, std::size_t maxBytes) {
+std::string ReadBlock(const std::string& path, std::size_t offset, std::size_t size) {
     try {
-        return ReadRegularFile(path, maxBytes);
+        return ReadRegularFile(path, offset, size);
     } catch (const FileError& error) {
         throw Failure(kReadFailed, path, error.what());
     }
 }
 
 std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-    std::error_code unknown;  // ReadFile has the better words for whatever is wrong then.
+    std::error_code unknown;  // ReadBlock has the better words for whatever is wrong then.
     if (fs::file_size(path, unknown) > maxBytes && !unknown) {
         throw Failure(kReadFailed, path, "ファイルが大きすぎます。");
     }
-    return ReadFile(path);
+    return ReadBlock(path, 0, maxBytes);
 }
 
 void DeleteFile(const std::string& path) {

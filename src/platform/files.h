@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <string>
 
 namespace zelmora {
@@ -26,9 +25,8 @@ bool IsSamePlace(const std::string& first, const std::string& second);
 std::string FolderOf(const std::string& path);
 std::string WithTrailingSeparator(std::string folder);
 
-// The bytes of a regular file, up to `maxBytes` of them. Throws Failure.
-std::string ReadFile(const std::string& path,
-                     std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// `size` bytes of a regular file from `offset` on, or as many as there are. Throws Failure.
+std::string ReadBlock(const std::string& path, std::size_t offset, std::size_t size);
 
 // All bytes of a file that has no reason to be larger than `maxBytes`. Throws Failure if it is.
 std::string ReadWholeFile(const std::string& path, std::size_t maxBytes);

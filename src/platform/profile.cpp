@@ -44,7 +44,7 @@ struct Lookup {
 Lookup Find(std::string_view text, std::string_view section, std::string_view key) {
     Lookup found;
     bool inSection = false;
-    for (const auto& [line, ending] : SplitLines(text)) {
+    for (const std::string_view line : SplitLines(text)) {
         if (const auto name = SectionName(line)) inSection = IsSameName(*name, section);
         if (!inSection || Trim(line).empty()) continue;
         found.sectionTail = line;

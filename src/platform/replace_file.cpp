@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -57,38 +58,82 @@ void WriteAll(const FileDescriptor& file, std::string_view bytes) {
     }
 }
 
-void Replace(const fs::path& target, std::string_view bytes) {
-    const std::optional<struct stat> existing = InspectTarget(target);
-    const fs::path temporary = target.parent_path() / TemporaryName();
-    const mode_t mode = existing ? S_IRUSR | S_IWUSR : DEFFILEMODE;
-    FileDescriptor file(
-        Checked(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode)));
+void Attempt(const FileReplacement& file, const std::function<void()>& step) {
     try {
-        WriteAll(file, bytes);
-        if (existing) CopyPermissions(*existing, file);
-        Checked(fsync(file.Get()));
-        file.Close();
-        Checked(std::rename(temporary.c_str(), target.c_str()));
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
+        step();
+    } catch (const FileError& error) {
+        file.Fail(error.what());
     }
 }
 
 }  // namespace
 
-void ReplaceFile(const std::string& path, std::string_view bytes) {
-    try {
-        Replace(FollowLinks(path), bytes);
-    } catch (const FileError& error) {
-        throw Failure("ファイルを保存できませんでした。", path, error.what());
+// The temporary file beside the target.
+class FileReplacement::Draft {
+public:
+    explicit Draft(const fs::path& target)
+        : target_(target),
+          existing_(InspectTarget(target)),
+          path_(target.parent_path() / TemporaryName()),
+          file_(Checked(open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                             existing_ ? S_IRUSR | S_IWUSR : DEFFILEMODE))) {}
+
+    ~Draft() {
+        if (!committed_) unlink(path_.c_str());
+    }
+
+    void Write(std::string_view bytes) {
+        WriteAll(file_, bytes);
+        sync_file_range(file_.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);  // A hint; fsync has the say.
+    }
+
+    void Commit() {
+        if (existing_) CopyPermissions(*existing_, file_);
+        Checked(fsync(file_.Get()));
+        file_.Close();
+        Checked(std::rename(path_.c_str(), target_.c_str()));
+        committed_ = true;
+    }
+
+private:
+    fs::path target_;
+    std::optional<struct stat> existing_;
+    fs::path path_;
+    FileDescriptor file_;
+    bool committed_ = false;
+};
+
+FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
+    Attempt(*this, [&] { draft_ = std::make_unique<Draft>(FollowLinks(path_)); });
+}
+
+FileReplacement::~FileReplacement() = default;
+
+void FileReplacement::Write(std::string_view bytes) {
+    Attempt(*this, [&] { draft_->Write(bytes); });
+}
+
+void FileReplacement::Commit() {
+    Attempt(*this, [&] { draft_->Commit(); });
+}
+
+void FileReplacement::AwaitPermanence() const {
+    const fs::path folder = FollowLinks(path_).parent_path();
+    const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Other errors only say that this folder cannot be flushed.
+    if (handle.Get() >= 0 && fsync(handle.Get()) != 0 && errno == EIO) {
+        throw Failure("保存の完了を確認できませんでした。", path_, FileError(EIO).what());
     }
 }
 
-void FlushReplacement(const std::string& path) {
-    const fs::path folder = FollowLinks(path).parent_path();
-    const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.Get() >= 0) fsync(handle.Get());
+void FileReplacement::Fail(const std::string& reason) const {
+    throw Failure("ファイルを保存できませんでした。", path_, reason);
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+    FileReplacement file(path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 }  // namespace zelmora

@@ -63,14 +63,14 @@ std::string_view CutText(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, size);
 }
 
-std::vector<Line> SplitLines(std::string_view text) {
-    std::vector<Line> lines;
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
         text.remove_prefix(line.size());
         const std::string_view ending = text.substr(0, text.starts_with("\r\n") ? 2 : 1);
         text.remove_prefix(ending.size());
-        lines.push_back({line, ending});
+        lines.push_back(line);
     }
     return lines;
 }

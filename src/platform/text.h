@@ -18,12 +18,8 @@ std::u32string CodePoints(std::string_view text);
 // The longest beginning of `text` that has at most `maxBytes` and splits no character.
 std::string_view CutText(std::string_view text, std::size_t maxBytes);
 
-struct Line {
-    std::string_view text;
-    std::string_view ending;  // CR, CRLF or LF; empty at the end of a text that lacks one.
-};
-
-std::vector<Line> SplitLines(std::string_view text);
+// CR, CRLF and LF end a line. The lines are views into `text`, without their endings.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Nothing unless the whole text is one integer.
 std::optional<int> ParseInteger(std::string_view text, int base = 10);

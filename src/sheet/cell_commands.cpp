@@ -8,12 +8,12 @@
 
 namespace zelmora {
 
-void CellCommands::PickOnMainSheet(Point CursorPoint) {
-    if (view_.HasSet()) Pick(controls_.mainSheet, CursorPoint, view_.StoredWidths());
+void CellCommands::PickOnMainSheet(Point pixel) {
+    if (view_.HasSet()) Pick(controls_.mainSheet, pixel, view_.StoredWidths());
 }
 
-void CellCommands::PickOnPreviewSheet(Point CursorPoint) {
-    if (view_.HasSet()) Pick(controls_.previewSheet, CursorPoint, view_.PreviewWidths());
+void CellCommands::PickOnPreviewSheet(Point pixel) {
+    if (view_.HasSet()) Pick(controls_.previewSheet, pixel, view_.PreviewWidths());
 }
 
 void CellCommands::Pick(const PictureBox& sheet, Point pixel, const ColumnCounts& widths) {

@@ -19,8 +19,8 @@ public:
 
     CellCommands(Controls controls, SetView& view) : controls_(controls), view_(view) {}
 
-    void PickOnMainSheet(Point CursorPoint);
-    void PickOnPreviewSheet(Point CursorPoint);
+    void PickOnMainSheet(Point pixel);
+    void PickOnPreviewSheet(Point pixel);
 
     // Acts on the current set, wherever and whenever the cell was picked.
     void ChangeWidth();

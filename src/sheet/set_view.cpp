@@ -1,6 +1,7 @@
 #include "sheet/set_view.h"
 
 #include "platform/events.h"
+#include "platform/failure.h"
 #include "platform/scope_exit.h"
 #include "sheet/geometry.h"
 #include "sheet/sheet_codec.h"
@@ -61,8 +62,14 @@ void SetView::ShowPreview(const Preview& preview) {
     previewIsGenerated_ = true;
 }
 
+void SetView::RequirePreview() const {
+    if (!previewIsGenerated_) {
+        throw Failure("適用するプレビューがありません。先に「フォント生成」を実行してください。");
+    }
+}
+
 void SetView::ApplyPreview() {
-    if (!HasPreview()) return;
+    RequirePreview();
     Decode(controls_.previewSheet.Image());
     ShowSet();
 }

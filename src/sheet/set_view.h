@@ -46,8 +46,9 @@ public:
     void Decode(const Surface& sheet);
 
     void ShowPreview(const Preview& preview);
-    bool HasPreview() const { return previewIsGenerated_; }
-    // Does nothing without a generated preview.
+
+    // Both throw Failure unless the preview sheet holds a generation for the current set.
+    void RequirePreview() const;
     void ApplyPreview();
 
     // Those of the last generation, also after its sheet is gone; 0 before the first.

@@ -1,10 +1,13 @@
 #include "sheet/sheet_file_commands.h"
 
+#include <optional>
+
 #include "platform/bmp_file.h"
 #include "platform/events.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/replace_file.h"
 #include "sheet/failure_list.h"
 #include "sheet/geometry.h"
 #include "sheet/set_label.h"
@@ -15,7 +18,7 @@ void SheetFileCommands::Save() {
     if (!view_.HasSet()) return;
     const std::string path = PathOf(view_.CurrentSet());
     if (FileExists(path) && !Confirm(path + "を上書き作成します。")) return;
-    SaveBmp(view_.CurrentSheet(), path);
+    ReplaceFile(path, EncodeBmp(view_.CurrentSheet()));
     ShowMessage(path + "に保存しますた");
 }
 
@@ -31,11 +34,16 @@ void SheetFileCommands::Open() {
 
 void SheetFileCommands::SaveAll() {
     if (!Confirm(folder_.Path() + "にすべて保存します。")) return;
+    // Each file is committed one set later, so that the disk works while the next set is drawn.
+    std::optional<FileReplacement> pending;
     view_.ForEachSet(0, kSetCount - 1, [&](int set) {
         YieldToEvents();
-        SaveBmp(view_.CurrentSheet(), PathOf(set));
+        const std::string picture = EncodeBmp(view_.CurrentSheet());
+        if (pending) pending->Commit();
+        pending.emplace(PathOf(set)).Write(picture);
         YieldToEvents();
     });
+    pending->Commit();
     ShowCompletion("不必要な物は削除してください。");
 }
 

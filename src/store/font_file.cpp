@@ -1,6 +1,5 @@
 #include "store/font_file.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "platform/failure.h"
@@ -17,21 +16,34 @@ constexpr std::size_t kGlyphAreaSize = kCodeCount * sizeof(Glyph);
 constexpr std::size_t kFontAreaSize = kGlyphOffset + kGlyphAreaSize;
 static_assert(kFontAreaSize == 2'162'687);
 
-std::string BytesToCopy(const std::string& opened, const std::string& target) {
-    // The work must not be trapped in memory because its file has vanished.
-    if (IsMissing(opened) && IsSamePlace(opened, target)) return {};
+constexpr std::size_t kCopyBlockSize = 1024 * 1024;
+
+std::string_view BytesAt(const void* data, std::size_t size) {
+    return {static_cast<const char*>(data), size};
+}
+
+std::string ReadTailBlock(const std::string& opened, std::size_t offset,
+                          const FileReplacement& to) {
     try {
-        return ReadFile(opened);
+        return ReadBlock(opened, offset, kCopyBlockSize);
     } catch (const Failure& failure) {
-        throw Failure("ファイルを保存できませんでした。", target,
-                      std::string("コピー元の") + failure.what());
+        to.Fail(std::string("コピー元の") + failure.what());
+    }
+}
+
+// The tail is all that follows the font area.
+void CopyTail(const std::string& opened, FileReplacement& to) {
+    for (std::size_t offset = kFontAreaSize;; offset += kCopyBlockSize) {
+        const std::string block = ReadTailBlock(opened, offset, to);
+        to.Write(block);
+        if (block.size() < kCopyBlockSize) return;
     }
 }
 
 }  // namespace
 
 FontStore ReadFontFile(const std::string& path) {
-    std::string file = ReadFile(path, kFontAreaSize);
+    std::string file = ReadBlock(path, 0, kFontAreaSize);
     file.resize(kFontAreaSize);
     FontStore store;
     std::memcpy(store.WidthTable.data(), file.data(), kCodeCount);
@@ -40,13 +52,14 @@ FontStore ReadFontFile(const std::string& path) {
 }
 
 void WriteFontFile(const FontStore& store, const std::string& opened, const std::string& target) {
-    std::string file = BytesToCopy(opened, target);
-    file.resize(std::max(file.size(), kFontAreaSize));
-    // In this order: the shared byte goes to the glyph.
-    std::memcpy(file.data(), store.WidthTable.data(), kCodeCount);
-    std::memcpy(file.data() + kGlyphOffset, store.GlyphTable.data(), kGlyphAreaSize);
-    ReplaceFile(target, file);
-    FlushReplacement(target);
+    FileReplacement file(target);
+    // Without the last width byte: the shared byte goes to the glyph.
+    file.Write(BytesAt(store.WidthTable.data(), kGlyphOffset));
+    file.Write(BytesAt(store.GlyphTable.data(), kGlyphAreaSize));
+    // The work must not be trapped in memory because its file has vanished.
+    if (!(IsMissing(opened) && IsSamePlace(opened, target))) CopyTail(opened, file);
+    file.Commit();
+    file.AwaitPermanence();
 }
 
 }  // namespace zelmora

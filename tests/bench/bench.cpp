@@ -99,7 +99,7 @@ double TimeMogrify(const TempFolder& folder) {
     return Seconds([&] { RunTool("mogrify", pictures); });
 }
 
-// The share of save all that is the disk's: unlike mogrify, we wait until each file is on it.
+// What writing the pictures alone takes: unlike mogrify, we wait until each file is on it.
 double TimeDisk(const TempFolder& folder) {
     const std::string picture = folder.Read("000.bmp");
     return Seconds([&] {
@@ -131,7 +131,7 @@ void MeasureSpeed(const TempFolder& folder) {
         mogrify.Add(TimeMogrify(folder));
     }
     PrintRatio("save all", saveAll.Median(), mogrify.Median(), "s, mogrify", 1.5);
-    std::printf("  of which %.2f s is the disk's, for writing and flushing\n", disk.Median());
+    std::printf("             (writing and flushing the files alone: %.2f s)\n", disk.Median());
     PrintRatio("open all", openAll.Median(), mogrify.Median(), "s, mogrify", 1.5);
     PrintRatio("apply range", applyRange.Median() * 1e6, otf2bdf.Median() * 1e6,
                "µs a glyph, otf2bdf", 2);

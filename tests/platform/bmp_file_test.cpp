@@ -68,6 +68,12 @@ const struct {
     {"32 bits with an unused fourth byte",
      {.bits = 32, .pixels = Words({0xFFFFFF, 0xFFFFFF, 0, 0xFFFFFF})},
      {"#. ", ".. ", "   "}},
+    {"32 bits with an unused fourth byte and an alpha mask",
+     {.headerSize = 124,
+      .bits = 32,
+      .masks = kMasks,
+      .pixels = Words({0xFFFFFF, 0xFFFFFF, 0, 0xFFFFFF})},
+     {"#. ", ".. ", "   "}},
     {"56-byte header",
      {.headerSize = 56,
       .bits = 32,
@@ -116,6 +122,10 @@ TEST_F(BmpFile, RefusesAFileThatEndsEarlyAnywhere) {
     }
 }
 
+TEST_F(BmpFile, Refuses16BitsWhichCannotHoldTheSheetsColours) {
+    EXPECT_THROW(Load(Bmp{.bits = 16, .pixels = Words({0x7FFF7FFF, 0x7FFF0000})}.Bytes()), Failure);
+}
+
 TEST_F(BmpFile, RefusesAbsurdSizes) {
     for (const int side : {0, 8000, 16000, INT32_MAX, INT32_MIN}) {
         EXPECT_THROW(Load(Bmp{.width = side, .height = side, .pixels = kBlackWhite}.Bytes()),
@@ -134,9 +144,7 @@ TEST_F(BmpFile, RefusesAbsurdSizes) {
 TEST_F(BmpFile, SavesPlain24BitsWithRedAndBlueInTheirPlaces) {
     Surface surface({2, 2}, kBackground);
     surface.SetPixel({1, 1}, 0x0000FF);
-    SaveBmp(surface, folder.Path("a.bmp"));
-
-    const std::string file = folder.Read("a.bmp");
+    const std::string file = EncodeBmp(surface);
     EXPECT_EQ(file.substr(10, 24), Words({54, 40, 2, 2, 1 | 24 << 16, 0}));
     EXPECT_EQ(file.substr(54), "\xE3\xDF\xE0\xE3\xDF\xE0\0\0\0\0\xFF\xE3\xDF\xE0\0\0"s);
 }
@@ -145,7 +153,7 @@ TEST_F(BmpFile, ASheetSurvivesAnotherProgramsFormats) {
     const Rows sheet = FontBytes::Tidy().Sheet(1);
     Surface surface = BlankSheet();
     Paint(surface, {1, 1}, sheet);
-    SaveBmp(surface, folder.Path("ours.bmp"));
+    folder.Write("ours.bmp", EncodeBmp(surface));
 
     for (const char* type : {"TrueColor", "TrueColorAlpha", "Palette"}) {
         for (const std::string format : {"BMP:", "BMP2:", "BMP3:"}) {

@@ -28,7 +28,7 @@ TEST(Files, OnlyRegularFilesAreFilesAndOnlyFoldersAreFolders) {
         EXPECT_EQ(FileExists(folder.Path(name)), isFile);
         EXPECT_EQ(FolderExists(folder.Path(name)), name == "sub");
         if (!isFile) {
-            EXPECT_THROW(ReadFile(folder.Path(name)), Failure);
+            EXPECT_THROW(ReadBlock(folder.Path(name), 0, 1), Failure);
         }
     }
     EXPECT_FALSE(FolderExists(""));

@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -24,7 +26,7 @@ protected:
     void WritePicture(const std::string& name, const Rows& rows) const {
         Surface sheet = BlankSheet();
         Paint(sheet, {1, 1}, rows);
-        SaveBmp(sheet, folder.Path(name));
+        folder.Write(name, EncodeBmp(sheet));
     }
 
     // The picture of a set with one more change to `font`.
@@ -163,6 +165,17 @@ TEST_F(BmpFolderTest, AnyNameInAnExistingFolderChoosesItForGood) {
     ExpectFolder(folder.Path("bmp/"));
     EXPECT_THAT(Click(form->Command1), ElementsAre(HasSubstr("/||")));
     Restart();
+    ExpectFolder(folder.Path("bmp/"));
+}
+
+TEST_F(BmpFolderTest, ATypedFolderIsEnteredAndThenChosen) {
+    const auto typeAndConfirmTwice = [&](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(folder.Path("bmp").c_str());
+        dynamic_cast<QDialog&>(dialog).accept();
+        dynamic_cast<QDialog&>(dialog).accept();
+        dialog.close();
+    };
+    Click(form->Command6, {.inWindow = typeAndConfirmTwice});
     ExpectFolder(folder.Path("bmp/"));
 }
 

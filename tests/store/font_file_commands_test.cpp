@@ -36,8 +36,9 @@ TEST_F(FontFileCommandsTest, SavingGivesTheSameBytesUnderAnyName) {
 TEST_F(FontFileCommandsTest, EverySaveCopiesTheOpenedFileAsItNowIsOnDisk) {
     OpenFont(font);
     SaveAs("first.dat");
-    folder.Write("font.dat", std::string(FontBytes::kFullSize, 'x') + "new tail");
-    EXPECT_EQ(SavedFont(), FontBytes{font.bytes.substr(0, FontBytes::kFullSize) + "new tail"});
+    const std::string tail = FontBytes::Noise(2).bytes;  // Longer than one block.
+    folder.Write("font.dat", std::string(FontBytes::kFullSize, 'x') + tail);
+    EXPECT_EQ(SavedFont(), FontBytes{font.bytes.substr(0, FontBytes::kFullSize) + tail});
 }
 
 TEST_F(FontFileCommandsTest, OpeningBlanksTheSheetsAndKeepsTheSelection) {
