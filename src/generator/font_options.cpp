@@ -34,7 +34,7 @@ int RequireNumber(const ChoiceList& list, const std::string& field) {
 
 int RequireChoice(const ChoiceList& list, const std::string& field) {
     if (list.ListIndex() == ChoiceList::kNoItem) {
-        throw Failure("「" + field + "」が選択されていません。一覧から選んでください。");
+        throw Failure("「" + field + "」が選択されていません。\n一覧から選んでください。");
     }
     return list.ListIndex();
 }

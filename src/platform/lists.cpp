@@ -32,10 +32,8 @@ QSize RowSize(const QWidget& list, const QString& text) {
 // Signals itemSelectionChanged for every choice, not only for one that moves the selection.
 class ListWidget : public QListWidget {
 public:
-    explicit ListWidget(int height) {
+    ListWidget() {
         setTextElideMode(Qt::ElideNone);
-        // No row is shown cut in half at the bottom.
-        setViewportMargins(0, 0, 0, (height - 2 * frameWidth()) % kRowHeight);
         setBackgroundRole(QPalette::Base);
         setAutoFillBackground(true);
     }
@@ -45,6 +43,13 @@ public:
     }
 
 protected:
+    // No row is shown cut in half at the bottom, with or without a scroll bar there.
+    void resizeEvent(QResizeEvent* event) override {
+        QListWidget::resizeEvent(event);
+        const int room = viewport()->height() + viewportMargins().bottom();
+        setViewportMargins(0, 0, 0, room % kRowHeight);
+    }
+
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent*) const override {
         return index.isValid() ? QItemSelectionModel::ClearAndSelect
@@ -101,7 +106,7 @@ void ChoiceList::SetListIndex(int index) {
 }
 
 ListBox::ListBox(Component& container, const char* name, Place place, Order order)
-    : ChoiceList(MakeNative<ListWidget>(place.height), container, name, place), order_(order) {
+    : ChoiceList(MakeNative<ListWidget>(), container, name, place), order_(order) {
     QObject::connect(&As<ListWidget>(*this), &QListWidget::itemSelectionChanged,
                      [this] { ReportUserChoice(); });
 }

@@ -119,6 +119,7 @@ MenuItem::MenuItem(Menu& menu, const char* name, const char* caption)
     : Component(MakeNative<QAction>(caption, &As<QMenu>(menu)), name) {
     QAction& action = As<QAction>(*this);
     action.setSeparator(action.text() == "-");
+    if (action.isSeparator()) action.setText({});  // Qt would show it beside the line.
     As<QMenu>(menu).addAction(&action);
 }
 

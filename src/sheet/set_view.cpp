@@ -64,7 +64,7 @@ void SetView::ShowPreview(const Preview& preview) {
 
 void SetView::RequirePreview() const {
     if (!previewIsGenerated_) {
-        throw Failure("適用するプレビューがありません。先に「フォント生成」を実行してください。");
+        throw Failure("適用するプレビューがありません。\n先に「フォント生成」を実行してください。");
     }
 }
 

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QListWidget>
 
 #include "support/window_test.h"
 
@@ -135,10 +136,11 @@ TEST_F(GeneratorCommandsTest, ApplyRangeSkipsAndNamesTheSetsThatFail) {
 TEST_F(GeneratorCommandsTest, EveryOptionReachesThePreview) {
     folder.Write("fonts/001.txt", "Ag");
     form->List1.SetListIndex(1);
+    QListWidget& faces = As<QListWidget>(form->LstFont);
     const auto toggle = [](CheckBox& box) { box.SetChecked(!box.IsChecked()); };
     const std::function<void()> changes[] = {
         [] {},
-        [&] { form->LstFont.SetListIndex(0); },
+        [&] { faces.setCurrentItem(faces.findItems("DejaVu Sans", Qt::MatchExactly).first()); },
         [&] { form->CmbFontSize.SetListIndex(5); },
         [&] { form->CmbFontprop.SetListIndex(1); },
         [&] { form->CmbFontprop.SetListIndex(2); },
