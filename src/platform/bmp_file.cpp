@@ -143,19 +143,12 @@ QImage ReadPicture(const std::string& path, QSize size) {
 std::string Headers(quint32 width, quint32 height, quint32 pixelBytes) {
     constexpr quint32 kPixelOffset = kHeaderSizeField + kPlainHeaderSize;
     constexpr quint32 kPlanesAndDepth = 1 | 8 * kBytesPerPixel << 16;
-    const quint32 fields[] = {kPixelOffset + pixelBytes,
-                              0,
-                              kPixelOffset,
-                              kPlainHeaderSize,
-                              width,
-                              height,
-                              kPlanesAndDepth,
-                              kUncompressed,
-                              pixelBytes,
-                              kPixelsPerMetre,
-                              kPixelsPerMetre,
-                              0,
-                              0};
+    // clang-format off
+    const quint32 fields[] = {
+        kPixelOffset + pixelBytes, /* reserved */ 0, kPixelOffset,
+        kPlainHeaderSize, width, height, kPlanesAndDepth, kUncompressed, pixelBytes,
+        kPixelsPerMetre, kPixelsPerMetre, /* no palette */ 0, 0};
+    // clang-format on
     std::string bytes(sizeof fields, '\0');
     qToLittleEndian<quint32>(fields, std::size(fields), bytes.data());
     return "BM" + bytes;
