@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/graphics/surface.h"
 
 namespace zelmora {
 

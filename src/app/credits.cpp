@@ -1,6 +1,6 @@
 #include "app/credits.h"
 
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 namespace zelmora {
 namespace {

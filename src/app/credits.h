@@ -1,7 +1,7 @@
 // The notice of thanks that the first start shows.
 #pragma once
 
-#include "platform/settings.h"
+#include "platform/files/settings.h"
 
 namespace zelmora {
 

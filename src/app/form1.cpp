@@ -3,8 +3,8 @@
 #include "app/artwork.h"
 #include "app/credits.h"
 #include "app/remembered_choices.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
+#include "platform/files/files.h"
+#include "platform/ui/message_box.h"
 #include "sheet/set_label.h"
 
 namespace zelmora {

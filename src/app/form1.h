@@ -7,7 +7,7 @@
 #include "generator/font_options.h"
 #include "generator/form2.h"
 #include "generator/generator_commands.h"
-#include "platform/settings.h"
+#include "platform/files/settings.h"
 #include "sheet/bmp_folder.h"
 #include "sheet/cell_commands.h"
 #include "sheet/set_view.h"

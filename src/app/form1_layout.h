@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "platform/controls.h"
-#include "platform/file_dialog.h"
-#include "platform/lists.h"
-#include "platform/picture_box.h"
-#include "platform/window.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/window.h"
 
 namespace zelmora {
 

@@ -1,6 +1,6 @@
 #include "app/form1.h"
-#include "platform/application.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
+#include "platform/ui/application.h"
 
 int main() {
     zelmora::Application application("Zelmora");

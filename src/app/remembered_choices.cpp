@@ -1,6 +1,6 @@
 #include "app/remembered_choices.h"
 
-#include "platform/text.h"
+#include "platform/files/text.h"
 
 namespace zelmora {
 namespace {

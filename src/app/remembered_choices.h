@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/form1_layout.h"
-#include "platform/settings.h"
+#include "platform/files/settings.h"
 
 namespace zelmora {
 

@@ -1,8 +1,8 @@
 #include "generator/character_list.h"
 
 #include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "platform/files/files.h"
+#include "platform/files/text.h"
 #include "sheet/geometry.h"
 #include "sheet/set_label.h"
 

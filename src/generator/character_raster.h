@@ -2,8 +2,8 @@
 #pragma once
 
 #include "generator/character_list.h"
-#include "platform/surface.h"
-#include "platform/text_printer.h"
+#include "platform/graphics/surface.h"
+#include "platform/graphics/text_printer.h"
 #include "sheet/geometry.h"
 
 namespace zelmora {

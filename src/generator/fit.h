@@ -2,7 +2,7 @@
 // Only exact black is ink, and only the raster's first 16 rows count.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/graphics/surface.h"
 
 namespace zelmora {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "generator/generation.h"
-#include "platform/controls.h"
-#include "platform/lists.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/lists.h"
 
 namespace zelmora {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "generator/generation.h"
-#include "platform/controls.h"
-#include "platform/picture_box.h"
-#include "platform/window.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/window.h"
 
 namespace zelmora {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/events.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
+#include "platform/files/files.h"
 #include "platform/scope_exit.h"
+#include "platform/ui/events.h"
+#include "platform/ui/message_box.h"
 #include "sheet/failure_list.h"
 #include "sheet/set_label.h"
 

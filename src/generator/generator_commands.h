@@ -6,7 +6,7 @@
 #include "generator/character_raster.h"
 #include "generator/font_options.h"
 #include "generator/generation.h"
-#include "platform/lists.h"
+#include "platform/ui/lists.h"
 #include "sheet/set_view.h"
 
 namespace zelmora {

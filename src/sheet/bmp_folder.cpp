@@ -1,8 +1,8 @@
 #include "sheet/bmp_folder.h"
 
 #include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
+#include "platform/files/files.h"
+#include "platform/ui/message_box.h"
 
 namespace zelmora {
 namespace {

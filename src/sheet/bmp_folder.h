@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/file_dialog.h"
-#include "platform/settings.h"
+#include "platform/files/settings.h"
+#include "platform/ui/file_dialog.h"
 
 namespace zelmora {
 

@@ -1,6 +1,6 @@
 #include "sheet/cell_commands.h"
 
-#include "platform/text.h"
+#include "platform/files/text.h"
 #include "sheet/geometry.h"
 #include "sheet/magnifier.h"
 #include "sheet/typed_width.h"

@@ -1,8 +1,8 @@
 // Picking a cell on a sheet, and changing the picked cell's width.
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/picture_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
 #include "sheet/set_view.h"
 
 namespace zelmora {

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/surface.h"
+#include "platform/graphics/surface.h"
 #include "store/font_store.h"
 
 namespace zelmora {

@@ -1,7 +1,7 @@
 // The enlarged picture of one cell.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/graphics/surface.h"
 
 namespace zelmora {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/surface.h"
+#include "platform/graphics/surface.h"
 #include "store/font_store.h"
 
 namespace zelmora {

@@ -1,8 +1,8 @@
 #include "sheet/set_view.h"
 
-#include "platform/events.h"
 #include "platform/failure.h"
 #include "platform/scope_exit.h"
+#include "platform/ui/events.h"
 #include "sheet/geometry.h"
 #include "sheet/sheet_codec.h"
 

@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "platform/controls.h"
-#include "platform/lists.h"
-#include "platform/picture_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/picture_box.h"
 #include "sheet/preview.h"
 #include "store/font_store.h"
 

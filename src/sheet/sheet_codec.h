@@ -1,7 +1,7 @@
 // From the font store to a sheet's pixels and back.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/graphics/surface.h"
 #include "store/font_store.h"
 
 namespace zelmora {

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "platform/bmp_file.h"
-#include "platform/events.h"
 #include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
-#include "platform/replace_file.h"
+#include "platform/files/files.h"
+#include "platform/files/replace_file.h"
+#include "platform/graphics/bmp_file.h"
+#include "platform/ui/events.h"
+#include "platform/ui/message_box.h"
 #include "sheet/failure_list.h"
 #include "sheet/geometry.h"
 #include "sheet/set_label.h"

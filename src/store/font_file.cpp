@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/replace_file.h"
+#include "platform/files/files.h"
+#include "platform/files/replace_file.h"
 
 namespace zelmora {
 namespace {

@@ -1,8 +1,8 @@
 #include "store/font_file_commands.h"
 
-#include "platform/files.h"
-#include "platform/message_box.h"
+#include "platform/files/files.h"
 #include "platform/scope_exit.h"
+#include "platform/ui/message_box.h"
 #include "store/font_file.h"
 
 namespace zelmora {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/events.h"
-#include "platform/file_dialog.h"
-#include "platform/settings.h"
+#include "platform/files/settings.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/events.h"
+#include "platform/ui/file_dialog.h"
 #include "store/font_store.h"
 
 namespace zelmora {

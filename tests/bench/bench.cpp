@@ -9,7 +9,7 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 #include "sheet/set_label.h"
 #include "support/desktop.h"
 #include "support/font_bytes.h"

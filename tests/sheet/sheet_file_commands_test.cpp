@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "platform/bmp_file.h"
+#include "platform/graphics/bmp_file.h"
 #include "sheet/geometry.h"
 #include "support/window_test.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/graphics/surface.h"
 #include "support/temp_folder.h"
 
 namespace zelmora {

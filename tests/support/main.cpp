@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/application.h"
+#include "platform/ui/application.h"
 #include "support/temp_folder.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/graphics/surface.h"
 
 namespace zelmora {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "platform/internal/native.h"
+#include "platform/ui/internal/native.h"
 #include "support/font_bytes.h"
 #include "support/temp_folder.h"
 
