@@ -1,6 +1,7 @@
 #include "store/font_file.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/failure.h"
 #include "platform/files/files.h"
@@ -31,7 +32,6 @@ std::string ReadTailBlock(const std::string& opened, std::size_t offset,
     }
 }
 
-// The tail is all that follows the font area.
 void CopyTail(const std::string& opened, FileReplacement& to) {
     for (std::size_t offset = kFontAreaSize;; offset += kCopyBlockSize) {
         const std::string block = ReadTailBlock(opened, offset, to);
@@ -40,24 +40,36 @@ void CopyTail(const std::string& opened, FileReplacement& to) {
     }
 }
 
+Failure TailIsGone(const std::string& opened, const std::string& target) {
+    return {"ファームウェアを保存できませんでした。", target,
+            "開いたファイルがみつかりません。\n" + opened +
+                "\nフォント以外の残りの部分は、このファイルからコピーします。\n\n"
+                "作業を残すには、ファイルを元の場所に戻してもう一度保存するか、"
+                "「Save All BMP」ですべてのシートをBMPに保存してください。"};
+}
+
 }  // namespace
 
-FontStore ReadFontFile(const std::string& path) {
-    std::string file = ReadBlock(path, 0, kFontAreaSize);
+FontFile ReadFontFile(const std::string& path) {
+    std::string file = ReadBlock(path, 0, kFontAreaSize + 1);
+    const bool hasTail = file.size() > kFontAreaSize;
     file.resize(kFontAreaSize);
     FontStore store;
     std::memcpy(store.WidthTable.data(), file.data(), kCodeCount);
     std::memcpy(store.GlyphTable.data(), file.data() + kGlyphOffset, kGlyphAreaSize);
-    return store;
+    return {std::move(store), hasTail};
 }
 
-void WriteFontFile(const FontStore& store, const std::string& opened, const std::string& target) {
+void WriteFontFile(const FontStore& store, const OpenedFile& opened, const std::string& target) {
+    const bool gone = IsMissing(opened.path);
+    if (gone && opened.hadTail) throw TailIsGone(opened.path, target);
+
     FileReplacement file(target);
     // Without the last width byte: the shared byte goes to the glyph.
     file.Write(BytesAt(store.WidthTable.data(), kGlyphOffset));
     file.Write(BytesAt(store.GlyphTable.data(), kGlyphAreaSize));
-    // The work must not be trapped in memory because its file has vanished.
-    if (!(IsMissing(opened) && IsSamePlace(opened, target))) CopyTail(opened, file);
+    // A vanished file that held only the font can be made anew from the store.
+    if (!(gone && IsSamePlace(opened.path, target))) CopyTail(opened.path, file);
     file.Commit();
     file.AwaitPermanence();
 }

@@ -29,8 +29,10 @@ void FontFileCommands::Open() {
     const ScopeExit offerOpenedFile([&] { controls_.dialog.fileName = FontFilePath; });
 
     blankSheets_();
-    store_ = ReadFontFile(*path);
+    FontFile file = ReadFontFile(*path);
+    store_ = std::move(file.store);
     FontFilePath = *path;
+    fileHadTail_ = file.hasTail;
 
     controls_.progress.SetRange(1, kCodeCount);
     controls_.progress.SetValue(kCodeCount);
@@ -41,7 +43,7 @@ void FontFileCommands::Save() {
     if (FontFilePath.empty()) return;
     const std::optional<std::string> target = ShowDialog(FileDialog::Mode::kSaveAskingToOverwrite);
     if (!target) return;
-    WriteFontFile(store_, FontFilePath, *target);
+    WriteFontFile(store_, {FontFilePath, fileHadTail_}, *target);
     settings_.Set(kFolderKey, FolderOf(*target));
     ShowCompletion();
 }

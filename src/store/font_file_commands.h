@@ -40,6 +40,7 @@ private:
 
     // The file that the store was read from; empty until one has been.
     std::string FontFilePath;
+    bool fileHadTail_ = false;
 };
 
 }  // namespace zelmora

@@ -14,7 +14,7 @@ namespace {
 
 FontStore StoreOf(const FontBytes& font) {
     const TempFolder folder;
-    return ReadFontFile(folder.Write("a.dat", font.bytes));
+    return ReadFontFile(folder.Write("a.dat", font.bytes)).store;
 }
 
 TEST(BitString, PadsAndCutsToEightCharacters) {

@@ -111,8 +111,25 @@ TEST_F(FontFileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
     EXPECT_EQ(Directory(), folder.Path());
 }
 
-TEST_F(FontFileCommandsTest, AVanishedFileCanStillBeSavedUnderItsOwnName) {
+TEST_F(FontFileCommandsTest, AFirmwareIsNotSavedWhileTheFileWithItsTailIsGone) {
+    const FontBytes firmware{font.bytes.substr(0, FontBytes::kFullSize + 1)};
+    OpenFont(firmware);
+    Click(form->Command1, {.path = folder.Path("missing.dat")});  // Must not forget the tail.
+    fs::rename(folder.Path("font.dat"), folder.Path("backup.dat"));
+    for (const char* name : {"font.dat", "new.dat", "backup.dat", "gone/new.dat"}) {
+        EXPECT_THAT(SaveAs(name).back(),
+                    AllOf(ErrorAbout(folder.Path("font.dat")), HasSubstr("Save All BMP")));
+    }
+    EXPECT_THAT(folder.Names(), ElementsAre("backup.dat", "font.ini"));
+
+    fs::rename(folder.Path("backup.dat"), folder.Path("font.dat"));
+    EXPECT_EQ(SavedFont(), firmware);
+}
+
+TEST_F(FontFileCommandsTest, AVanishedFileWithoutATailCanStillBeSavedUnderItsOwnName) {
+    const FontBytes fontOnly{font.bytes.substr(0, FontBytes::kFullSize)};
     OpenFont(font);
+    OpenFont(fontOnly);
     fs::remove(folder.Path("font.dat"));
     folder.Write("other.dat", "old");
     EXPECT_THAT(SaveAs("other.dat").back(), AllOf(ErrorAbout("other.dat"), HasSubstr("font.dat")));
@@ -120,7 +137,7 @@ TEST_F(FontFileCommandsTest, AVanishedFileCanStillBeSavedUnderItsOwnName) {
 
     fs::create_directory_symlink(".", folder.Path("alias"));
     EXPECT_EQ(SaveAs("alias/font.dat").back(), kDone);
-    EXPECT_EQ(File("font.dat"), FontBytes{font.bytes.substr(0, FontBytes::kFullSize)});
+    EXPECT_EQ(File("font.dat"), fontOnly);
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ TEST(FontFile, TheGlyphsBeginOnTheLastWidthByte) {
     expected.WidthTable[65535] = expected.GlyphTable[0][0] = 2;
     expected.GlyphTable[258][17] = 3;
     expected.GlyphTable[65535][31] = 4;
-    FontStore store = ReadFontFile(path);
+    FontStore store = ReadFontFile(path).store;
     EXPECT_TRUE(store == expected);
 
     store.WidthTable[65535] = 5;
     store.GlyphTable[0][0] = bytes[65535] = 6;
-    WriteFontFile(store, path, path);
+    WriteFontFile(store, {path}, path);
     EXPECT_EQ(FontBytes{folder.Read("a.dat")}, FontBytes{bytes});
 }
 
@@ -36,7 +36,7 @@ TEST(FontFile, AShortFileGrowsToFullSizeWithZeros) {
     for (const std::size_t size : {0, 100, 70'001}) {
         FontBytes font{FontBytes::Noise().bytes.substr(0, size)};
         const std::string path = folder.Write("a.dat", font.bytes);
-        WriteFontFile(ReadFontFile(path), path, path);
+        WriteFontFile(ReadFontFile(path).store, {path}, path);
         font.bytes.resize(FontBytes::kFullSize);
         EXPECT_EQ(FontBytes{folder.Read("a.dat")}, font);
     }
