@@ -1,12 +1,16 @@
-# Sourced by the other scripts: goes to the project's root and offers `build`.
+# Sourced by the other scripts: goes to the project's root and offers two functions.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# install_missing_packages LIST...
+# Each LIST names a file of Debian 12 packages in scripts/packages/.
 install_missing_packages() {
-    local package missing=() as_root=()
-    for package in $(grep -v '^#' scripts/packages.txt); do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
-            missing+=("$package")
+    local list package missing=() as_root=()
+    for list in "$@"; do
+        for package in $(grep -v '^#' "scripts/packages/$list.txt"); do
+            [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+                missing+=("$package")
+        done
     done
     ((${#missing[@]})) || return 0
 
@@ -21,7 +25,6 @@ install_missing_packages() {
 build() {
     local folder=$1 target=$2
     shift 2
-    install_missing_packages
     # As a default only: a folder that plain CMake has set up keeps its generator.
     CMAKE_GENERATOR=Ninja cmake -S . -B "$folder" --log-level=WARNING \
         -DCMAKE_COMPILE_WARNING_AS_ERROR="${CI:-false}" "$@"
