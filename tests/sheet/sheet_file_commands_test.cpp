@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -169,9 +170,13 @@ TEST_F(BmpFolderTest, AnyNameInAnExistingFolderChoosesItForGood) {
 }
 
 TEST_F(BmpFolderTest, ATypedFolderIsEnteredAndThenChosen) {
+    folder.Write("bmp/000.bmp", "");
     const auto typeAndConfirmTwice = [&](QWidget& dialog) {
-        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(folder.Path("bmp").c_str());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("fileNameEdit"), folder.Path("bmp").c_str());
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
         dynamic_cast<QDialog&>(dialog).accept();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "it would swallow a click";
         dynamic_cast<QDialog&>(dialog).accept();
         dialog.close();
     };

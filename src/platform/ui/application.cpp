@@ -23,6 +23,8 @@ Application::Application(const char* title) {
     // At a fractional scale the pixels of a glyph would come out in different sizes.
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    // Or the part of the scale that is rounded away would still enlarge scroll bars and icons.
+    QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication::setApplicationName(title);
     toolkit_ = std::make_unique<Toolkit>();
 

@@ -1,7 +1,9 @@
 #include "platform/ui/file_dialog.h"
 
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTreeView>
 
 #include "platform/files/files.h"
 #include "platform/graphics/internal/qt_values.h"
@@ -11,6 +13,11 @@
 namespace zelmora {
 namespace {
 
+// Qt's own widths cut the dates short.
+constexpr QSize kDialogSize(740, 420);
+constexpr int kDateColumn = 3;
+constexpr int kDateColumnWidth = 170;
+
 // Qt's own dialog rather than the desktop's, which may insist on an existing file or an extension.
 class Chooser : public QFileDialog {
 public:
@@ -18,6 +25,8 @@ public:
         setOptions(DontUseNativeDialog | HideNameFilterDetails);
         setFileMode(AnyFile);
         setAcceptMode(mode == FileDialog::Mode::kSaveAskingToOverwrite ? AcceptSave : AcceptOpen);
+        resize(kDialogSize);
+        findChild<QTreeView*>("treeView")->setColumnWidth(kDateColumn, kDateColumnWidth);
     }
 
     void SetFilter(const QString& filter) {
@@ -51,12 +60,20 @@ public:
         }
         const bool walksIn = FolderExists(directory().absoluteFilePath(typed).toStdString());
         QFileDialog::accept();
-        // Qt would leave the folder's path in the field, and the button disabled.
-        if (walksIn) NameField()->setText(bareName_);
+        if (walksIn) ResetNameField();
     }
 
 private:
     QLineEdit* NameField() const { return findChild<QLineEdit*>("fileNameEdit"); }
+
+    // After a typed folder Qt would leave its path in the field, the button disabled, and a list of
+    // completions open that swallows the next click.
+    void ResetNameField() {
+        NameField()->setText(bareName_);
+        QCompleter* completer = NameField()->completer();
+        completer->setCompletionPrefix({});  // Or the list comes back once the folder is read.
+        completer->popup()->hide();
+    }
 
     FileDialog::Mode mode_;
     QString bareName_;

@@ -1,6 +1,7 @@
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "platform/graphics/internal/qt_values.h"
@@ -8,6 +9,9 @@
 
 namespace zelmora {
 namespace {
+
+// A box as narrow as a short text leaves its title no room between the title bar's buttons.
+constexpr int kMinimumTextWidth = 180;
 
 // Qt would break the line at both characters of the pair, and show an empty line after the last.
 QString WithSingleLineBreaks(const std::string& text) {
@@ -22,6 +26,9 @@ int ShowBox(const std::string& text, const std::string& title,
     box.setWindowTitle(title.empty() ? QApplication::applicationName() : ToQt(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(WithSingleLineBreaks(text));
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
+        label->setMinimumWidth(kMinimumTextWidth);
+    }
     box.setStandardButtons(buttons);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec();
