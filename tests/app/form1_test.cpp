@@ -127,6 +127,21 @@ TEST_F(Form1Test, EveryMenuItemDoesWhatItsButtonDoes) {
     }
 }
 
+TEST_F(Form1Test, EveryButtonNamesItsCommand) {
+    const Form1& f = *form;
+    const std::pair<const Button&, std::string> captions[] = {
+        {f.Command1, "Open (・∀・)"},   {f.Command7, "Save (*´д`*)"},
+        {f.Command4, "Save BMP"},       {f.Command5, "Open BMP"},
+        {f.Command9, "Save All BMP"},   {f.Command10, "Open All BMP"},
+        {f.Command6, "Folder"},         {f.Command8, "Close (´・ω・`)"},
+        {f.cmdGetFont, "フォント生成"}, {f.Command11, "変更指定"},
+        {f.cmdFontSave, "一時適用"},    {f.CmdAllSave, "範囲内一括適用"},
+        {f.Command12, "Change Width"},  {f.Command13, "文字化け解消"}};
+    for (const auto& [button, caption] : captions) {
+        EXPECT_EQ(As<QPushButton>(button).text().toStdString(), caption);
+    }
+}
+
 TEST_F(Form1Test, EveryCaptionFitsItsControl) {
     const auto expectFit = [](const QWidget* control, const QString& text, int margin) {
         EXPECT_LE(control->fontMetrics().horizontalAdvance(text) + 2 * margin, control->width())

@@ -51,6 +51,33 @@ TEST_F(GeneratorCommandsTest, GenerateFillsThePreviewAndOnlyApplyChangesTheFont)
     EXPECT_TRUE(IsBlank(Picture(kPreviewSheet)));
 }
 
+TEST_F(GeneratorCommandsTest, EmptiedCellsKeepNothingOfTheCharacterBeforeThem) {
+    folder.Write("fonts/004.txt", "亜");
+    form->List1.SetListIndex(4);
+    form->Check2.SetChecked(true);
+    Click(form->cmdGetFont);
+
+    ExpectKanjiAt(0x0400);
+    for (int code = 0x0401; code <= 0x04FF; ++code) font.ClearToOneColumn(code);
+    EXPECT_EQ(RowsOf(Picture(kPreviewSheet)), font.Sheet(4));
+}
+
+TEST_F(GeneratorCommandsTest, TheSelectionWindowShowsTheSetAndNotItsPreview) {
+    folder.Write("fonts/004.txt", "亜");
+    form->List1.SetListIndex(4);
+    Click(form->cmdGetFont);
+
+    const QRect insideFirstFrame(4, 4, 14, 14);
+    const auto firstCell = [&](QWidget& box) { return box.grab(insideFirstFrame).toImage(); };
+    QImage shown;
+    Click(form->Command11, {.inWindow = [&](QWidget& window) {
+              shown = firstCell(*window.findChild<QWidget*>("Picture1(0)"));
+              window.findChild<QAbstractButton*>("Command4")->click();
+          }});
+    EXPECT_EQ(shown, firstCell(As<QWidget>(form->Picture1[kMainSheet])));
+    EXPECT_NE(shown, firstCell(As<QWidget>(form->Picture1[kPreviewSheet])));
+}
+
 TEST_F(GeneratorCommandsTest, ApplyTakesOnlyAGeneratedPreview) {
     EXPECT_THAT(Click(form->cmdGetFont), IsEmpty());
     EXPECT_THAT(Click(form->cmdFontSave), IsEmpty());

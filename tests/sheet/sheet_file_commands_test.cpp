@@ -89,6 +89,18 @@ TEST_F(SheetFileCommandsTest, OpenDecodesOnlyAReadablePicture) {
     EXPECT_EQ(SavedFont(), font);
 }
 
+TEST_F(SheetFileCommandsTest, NothingOfTheOldSetIsLeftWhereAPictureDoesNotReach) {
+    Surface dot({2, 2}, kBackground);
+    dot.SetPixel({2, 2}, kInk);
+    folder.Write("012.bmp", EncodeBmp(dot));
+    form->List1.SetListIndex(12);
+    Click(form->Command5);
+
+    for (int code = 0x0C00; code <= 0x0CFF; ++code) font.ClearToOneColumn(code);
+    font.SetInk(0x0C00, 0, 0, true);
+    EXPECT_EQ(SavedFont(), font);
+}
+
 TEST_F(SheetFileCommandsTest, AWholeFontTravelsThroughItsPictures) {
     form->List1.SetListIndex(0);
     OpenFont(font);
@@ -97,9 +109,13 @@ TEST_F(SheetFileCommandsTest, AWholeFontTravelsThroughItsPictures) {
     EXPECT_EQ(PictureFile("000.bmp"), font.Sheet(0));
     EXPECT_EQ(form->Text1.Text(), "255");
 
-    OpenFont({std::string(FontBytes::kFullSize, 'x') + font.bytes.substr(FontBytes::kFullSize)});
-    EXPECT_THAT(Click(form->Command10),
-                ElementsAre("確認|" + folder.Path() + "から存在するBMPのみ読み込みます。", kDone));
+    const FontBytes other{std::string(FontBytes::kFullSize, 'x') +
+                          font.bytes.substr(FontBytes::kFullSize)};
+    const std::string question = "確認|" + folder.Path() + "から存在するBMPのみ読み込みます。";
+    OpenFont(other);
+    EXPECT_THAT(Click(form->Command10, {.cancel = true}), ElementsAre(question));
+    EXPECT_EQ(SavedFont(), other);
+    EXPECT_THAT(Click(form->Command10), ElementsAre(question, kDone));
     EXPECT_EQ(SavedFont(), font);
 }
 

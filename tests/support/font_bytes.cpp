@@ -59,6 +59,11 @@ void FontBytes::SetWidth(int code, int widthByte) {
     }
 }
 
+void FontBytes::ClearToOneColumn(int code) {
+    SetWidth(code, 0);
+    SetGlyph(code, Rows(16, std::string(16, '.')));
+}
+
 Rows FontBytes::Sheet(int set) const {
     Rows sheet(296, std::string(288, ' '));
     for (int y = 0; y < 288; ++y) {

@@ -22,6 +22,7 @@ struct FontBytes {
     void SetGlyph(int code, const Rows& rows);
     // Also clears the columns that the width leaves out.
     void SetWidth(int code, int widthByte);
+    void ClearToOneColumn(int code);
 
     // The set's sheet.
     Rows Sheet(int set) const;

@@ -65,5 +65,16 @@ TEST(ReplaceFile, RefusesWhatItMustNotReplace) {
     EXPECT_THAT(folder.Names(), ElementsAre("folder", "loop", "pipe", "read-only"));
 }
 
+TEST(ReplaceFile, ReportsAFailureOfTheVeryLastStep) {
+    const TempFolder folder;
+    {
+        FileReplacement file(folder.Path("target"));
+        file.Write("new");
+        fs::create_directory(folder.Path("target"));
+        EXPECT_THROW(file.Commit(), Failure);
+    }
+    EXPECT_THAT(folder.Names(), ElementsAre("target"));
+}
+
 }  // namespace
 }  // namespace zelmora

@@ -25,7 +25,12 @@ TEST(TextPrinter, GivesExactlyTheBitmapsThatUnifontShips) {
     for (const char32_t kanji : std::u32string(U"一亜宇永鬱龠")) {
         EXPECT_EQ(Print(kanji, {"Unifont", 12}), UnifontBitmap(kanji));
     }
-    EXPECT_EQ(FontRequest{.family = ""}.PixelSize(), 13);
+}
+
+TEST(FontRequest, PointsAreRoundedToTheNearestPixel) {
+    for (const auto& [points, pixels] : {std::pair{10, 13}, {11, 15}, {12, 16}}) {
+        EXPECT_EQ((FontRequest{"", points}.PixelSize()), pixels);
+    }
 }
 
 TEST(TextPrinter, PrintsABitmapFaceAtItsPositionAndSynthesisesItsStyles) {
