@@ -26,8 +26,8 @@ void AddNumbers(ChoiceList& list, int first, int last) {
     for (int number = first; number <= last; ++number) list.AddItem(std::to_string(number));
 }
 
-int RequireNumber(const ChoiceList& list, const std::string& field) {
-    return std::stoi(list.Item(RequireChoice(list, field)));
+int ChosenNumber(const ChoiceList& list) {
+    return std::stoi(list.ChosenItem().value());
 }
 
 }  // namespace
@@ -61,12 +61,18 @@ void FontOptions::UseShiftJis() {
     controls_.sample.SetFont(font);
 }
 
-GeneratorOptions FontOptions::Read() const {
+void FontOptions::RequireChoices() const {
     RequireChoice(controls_.face, "Font List");
     RequireChoice(controls_.size, "Size");
+    RequireChoice(controls_.offsetX, "X");
+    RequireChoice(controls_.offsetY, "Y");
+}
+
+GeneratorOptions FontOptions::Read() const {
+    RequireChoices();
     return {
         .font = ChosenFont(),
-        .offset = {RequireNumber(controls_.offsetX, "X"), RequireNumber(controls_.offsetY, "Y")},
+        .offset = {ChosenNumber(controls_.offsetX), ChosenNumber(controls_.offsetY)},
         .fit = {.proportional = controls_.proportional.IsChecked(),
                 .margins = {controls_.leftMargin.IsChecked(), controls_.rightMargin.IsChecked()},
                 .emptyUnusedCells = controls_.emptyUnusedCells.IsChecked(),

@@ -41,6 +41,9 @@ public:
     void UseShiftJis();
 
     // Throws Failure if the face, the size or an offset has no chosen item.
+    void RequireChoices() const;
+
+    // Throws as RequireChoices does.
     GeneratorOptions Read() const;
 
 private:

@@ -46,7 +46,7 @@ void GeneratorCommands::Apply() {
 void GeneratorCommands::ApplyRange() {
     const int start = RequireChoice(controls_.rangeStart, "Start");
     const int end = RequireChoice(controls_.rangeEnd, "End");
-    options_.Read();  // A missing choice is reported once, not for every set.
+    options_.RequireChoices();  // A missing choice is reported once, not for every set.
     if (!Confirm("範囲内の物をすべて反映します")) return;
 
     const auto [first, last] = std::minmax(start, end);

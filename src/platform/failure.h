@@ -1,4 +1,4 @@
-// The one exception type. Its text is what the user reads in the "Error" box.
+// The exception for failures that we foresee. Its text is what the user reads in the "Error" box.
 #pragma once
 
 #include <stdexcept>

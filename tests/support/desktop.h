@@ -14,7 +14,6 @@ namespace zelmora {
 // Points in the main window's client area.
 namespace spot {
 inline constexpr Point kOpen{164, 16};
-inline constexpr Point kSave{164, 48};
 inline constexpr Point kSaveBmp{164, 80};
 inline constexpr Point kOpenBmp{164, 112};
 inline constexpr Point kSaveAllBmp{252, 16};
