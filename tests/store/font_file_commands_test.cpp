@@ -12,8 +12,6 @@ namespace fs = std::filesystem;
 
 const std::string kFilter = "|バイナリファイル(*.dat;*.bin)";
 const auto kOverwriteQuestion = HasSubstr(".dat");
-// A regular file that opens, but fails to be read: nothing is mapped at such low addresses.
-const std::string kFailingFile = "/proc/self/mem";
 
 class FontFileCommandsTest : public WindowTest {
 protected:
@@ -89,8 +87,7 @@ TEST_F(FontFileCommandsTest, ANameWithQuotesIsNotMistakenForAnother) {
 
 TEST_F(FontFileCommandsTest, AnUnreadableFileLeavesTheOpenedFontInPlace) {
     OpenFont(font);
-    for (const std::string& path :
-         {folder.Path("<b>missing.dat"), std::string("/dev/zero"), kFailingFile}) {
+    for (const std::string& path : {folder.Path("<b>missing.dat"), std::string("/dev/zero")}) {
         EXPECT_THAT(Click(form->Command1, {.path = path}),
                     ElementsAre(kFileDialog, ErrorAbout(path)));
     }
@@ -108,11 +105,6 @@ TEST_F(FontFileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
         EXPECT_THAT(SaveAs(name).back(), ErrorAbout(name));
     }
     EXPECT_EQ(File("font.dat"), font);
-
-    fs::remove(folder.Path("font.dat"));
-    fs::create_symlink(kFailingFile, folder.Path("font.dat"));
-    EXPECT_THAT(SaveAs("out/old.dat").back(), ErrorAbout("font.dat")) << "the tail is unreadable";
-
     EXPECT_EQ(folder.Read("out/old.dat") + folder.Read("out/locked.dat"), "oldlocked");
     EXPECT_THAT(folder.Names(), ElementsAre("font.dat", "font.ini", "out"));
     EXPECT_THAT(folder.Names("out"), ElementsAre("locked.dat", "old.dat"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/failure.h"
 #include "support/font_bytes.h"
 #include "support/temp_folder.h"
 
@@ -40,6 +41,15 @@ TEST(FontFile, AShortFileGrowsToFullSizeWithZeros) {
         font.bytes.resize(FontBytes::kFullSize);
         EXPECT_EQ(FontBytes{folder.Read("a.dat")}, font);
     }
+}
+
+TEST(FontFile, AFailedReadIsNotTheEndOfTheFile) {
+    // A regular file that opens but cannot be read: nothing is mapped at such low addresses.
+    const std::string failing = "/proc/self/mem";
+    const TempFolder folder;
+    EXPECT_THROW(ReadFontFile(failing), Failure);
+    EXPECT_THROW(WriteFontFile({}, {failing, true}, folder.Path("a.dat")), Failure);
+    EXPECT_TRUE(folder.Names().empty());
 }
 
 }  // namespace
