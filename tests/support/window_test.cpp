@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,6 +35,8 @@ private:
 
     void Answer(QMessageBox& box) {
         seen.push_back((box.windowTitle() + "|" + box.text()).toStdString());
+        const auto* text = box.findChild<QLabel*>("qt_msgbox_label");
+        EXPECT_GE(text->width(), text->minimumSizeHint().width()) << "cut off: " << seen.back();
         if (answers_.cancel) return QTest::keyClick(&box, Qt::Key_Escape);
         QAbstractButton* yes = box.button(QMessageBox::Yes);
         (yes ? yes : box.button(QMessageBox::Ok))->click();

@@ -20,15 +20,21 @@ QString WithSingleLineBreaks(const std::string& text) {
     return lines;
 }
 
+// Only then: a minimum width takes the place of the text's own, and would cut a longer one.
+void WidenIfNarrow(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (label && label->sizeHint().width() < kMinimumTextWidth) {
+        label->setMinimumWidth(kMinimumTextWidth);
+    }
+}
+
 int ShowBox(const std::string& text, const std::string& title,
             QMessageBox::StandardButtons buttons) {
     QMessageBox box(DialogOwner());
     box.setWindowTitle(title.empty() ? QApplication::applicationName() : ToQt(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(WithSingleLineBreaks(text));
-    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
-        label->setMinimumWidth(kMinimumTextWidth);
-    }
+    WidenIfNarrow(box);
     box.setStandardButtons(buttons);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec();
